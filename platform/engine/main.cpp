@@ -1,0 +1,3 @@
+#include "platform/engine/engine.h"
+
+int main() { return engine::run("/mnt/sd/ErrorLog.txt"); }
