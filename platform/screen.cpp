@@ -66,6 +66,14 @@ void start_video() {
     if (driver_is_invisible_unasked()) throw engine::NoScreen("no display was found to show the game on");
 }
 
+/// The compatibility library leaves it to the window manager to stretch its window over the display. Where
+/// there is none, the window keeps the size that it was made with, so it is made as large as the display.
+void cover_the_display() {
+    const SDL_VideoInfo* display = SDL_GetVideoInfo();
+    if (display == nullptr || display->current_w == 0) return;
+    SDL_SetVideoMode(display->current_w, display->current_h, bits_per_pixel, SDL_DOUBLEBUF | SDL_FULLSCREEN);
+}
+
 void wait_out_the_frame() {
     const Clock::time_point due = last_shown + frame_period;
     std::this_thread::sleep_until(due - oversleep);
@@ -111,6 +119,7 @@ void flip_screen() {
 void engine::open_screen() {
     start_video();
     SDL_WM_SetCaption(project.application_name.c_str(), project.application_name.c_str());
+    if (project.fullscreen == 1) cover_the_display();
     set_screen_mode(project.screen_width, project.screen_height, project.fullscreen);
     set_frame_rate(project.frame_rate);
 }
