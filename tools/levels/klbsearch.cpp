@@ -16,6 +16,7 @@ using levels::Symmetry;
 
 constexpr int bad_usage = 2;
 constexpr int most_pushes = 1000;
+constexpr int most_looseness = 10'000;
 constexpr int unlimited = std::numeric_limits<int>::max();
 
 constexpr const char* usage =
@@ -24,6 +25,7 @@ constexpr const char* usage =
   --pushes N      the fewest pushes to aim for (20)
   --traps N       how many fatal slides to allow (0: the player cannot get stuck)
   --symmetry S    none, mirror, flip or turn (none)
+  --looseness N   how many positions to allow for each push; raise it for roomy sketches (40)
   --steps N       how many changes to try (50000)
   --seed N        another seed gives another level (1)
 )";
@@ -83,6 +85,8 @@ levels::Wish wish_of(std::span<char*> arguments) {
             wish.traps = number(value, 0, unlimited);
         } else if (option == "--symmetry") {
             wish.symmetry = symmetry_named(value);
+        } else if (option == "--looseness") {
+            wish.looseness = number(value, 1, most_looseness);
         } else if (option == "--steps") {
             wish.steps = number(value, 1, unlimited);
         } else if (option == "--seed") {

@@ -15,15 +15,12 @@ constexpr int trap_too_many = -25;
 constexpr int stroke = 6;
 constexpr int reversal = 6;
 constexpr int lure = 10;
-constexpr int row_pushed = 25;
+constexpr int row_pushed = 40;
 constexpr int column_pushed_from = 10;
 }  // namespace worth
 
 constexpr int hopeless = -worth::solvable;
 constexpr int first_temperature = 24;
-
-/// More positions than this come from rows that slide to no purpose, and slow the search down.
-constexpr std::size_t positions_per_push = 40;
 
 /// Pruning surveys only a few boards, so it can afford looser ones.
 constexpr std::size_t pruning_allowance = 8;
@@ -60,7 +57,7 @@ public:
         : wish_(wish),
           rows_(wish.sketch.rows.size()),
           width_(static_cast<std::size_t>(wish.sketch.width)),
-          position_limit_(positions_per_push * static_cast<std::size_t>(wish.pushes)),
+          position_limit_(static_cast<std::size_t>(wish.looseness) * static_cast<std::size_t>(wish.pushes)),
           doors_are_free_(std::ranges::none_of(
               wish.sketch.rows, [](const std::string& row) { return row.starts_with(mark::entrance); })),
           random_(wish.seed) {}

@@ -20,7 +20,8 @@ struct Wish {
     Level sketch;  ///< its blocks and spaces are kept, and so are its doors if it has them
     Symmetry symmetry = Symmetry::none;
     int pushes = 20;
-    int traps = 0;  ///< at most
+    int traps = 0;       ///< at most
+    int looseness = 40;  ///< positions allowed for each push; more suits rows with much room, but is slower
     int steps = 50'000;
     std::uint32_t seed = 1;
 };
