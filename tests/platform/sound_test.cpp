@@ -28,7 +28,7 @@ TEST_F(Sound, PlaysAtTheVolumeAskedFor) {
             play_sound(12, 0, volume);
             while (Mix_Playing(all_channels) > 0) sleep_ms(10);
         });
-        return peak_of("heard");
+        return peak_of(samples_of("heard"));
     };
     const int full = peak_at(1);
     EXPECT_NEAR(full, 16000, 2000);  // resampling overshoots at the edges

@@ -5,17 +5,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "tests/support/scratch.h"
 
-/// The loudest sample that SDL's disk audio driver has written to a file.
-inline int peak_of(const std::filesystem::path& recording) {
+using Samples = std::vector<std::int16_t>;
+
+/// A file taken as bare 16-bit samples, which is what SDL's disk audio driver writes.
+inline Samples samples_of(const std::filesystem::path& recording) {
     const std::string bytes = read_file(recording);
+    Samples samples(bytes.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) std::memcpy(&samples[i], &bytes[2 * i], 2);
+    return samples;
+}
+
+inline int peak_of(const Samples& samples) {
     int peak = 0;
-    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        std::int16_t sample = 0;
-        std::memcpy(&sample, &bytes[at], sizeof sample);
-        peak = std::max(peak, std::abs(sample));
-    }
+    for (const int sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
 }
