@@ -13,11 +13,11 @@ std::function<void()> current_game;
 
 }  // namespace
 
-// SDL's compatibility library never frees its own screen surface. Only the slow unwinder sees far enough
-// into the library to tell that leak from one of ours.
+// SDL's compatibility library never frees its own screen surface, and on a desktop SDL leaves a D-Bus buffer
+// behind. Only the slow unwinder sees far enough into the libraries to tell those leaks from ours.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:SDL_SetVideoMode"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:SDL_SetVideoMode\nleak:libdbus-1.so"; }
 // NOLINTEND(bugprone-reserved-identifier)
 
 void projectsettings() {
