@@ -17,9 +17,11 @@ constexpr int frame_ms = 80;
 void crunchydeath() {
     startfromcell();
     play_sound(sound::crunch, 0, volume);
-    for (slide = 0; slide < strip::death.frames; ++slide) {
+    slide = 0;
+    while (slide < strip::death.frames) {
         drawplayer(strip::death, slide, playerx);
         flip_screen();
+        ++slide;
         sleep_ms(frame_ms);
     }
 }

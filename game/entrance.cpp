@@ -10,8 +10,8 @@
 void animateentrance() {
     playery = (mazetop + entrancerow) * tile_size;
     animframe = 0;
-    for (Number x = 0; x <= mazeleft * tile_size; ++x) {
-        drawplayer(strip::walk_right, animframe, x);
+    for (int x = 0; x <= whole(mazeleft) * tile_size; ++x) {
+        drawplayer(strip::walk_right, animframe, static_cast<Number>(x));
         drawtheblocks();  // again, so that he walks in behind a block that stands in the doorway
         cycleframes(strip::walk_right, 0.5f);
         flip_screen();

@@ -51,8 +51,8 @@ tools::Bytes encode_bmp(const Grid& pixels, const Palette& palette) {
         file.add_8(colour.red);
         file.add_8(0);
     }
-    for (auto row = pixels.rows().rbegin(); row != pixels.rows().rend(); ++row) {
-        for (const char letter : *row) file.add_8(palette.index_of(letter));
+    for (std::size_t y = height; y-- > 0;) {  // the bottom row comes first
+        for (const char letter : pixels.rows()[y]) file.add_8(palette.index_of(letter));
         for (std::size_t x = width; x < row_size; ++x) file.add_8(0);
     }
     return file;
