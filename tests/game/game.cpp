@@ -98,9 +98,3 @@ Lines animation(const std::string& strip, const std::string& frames, int x, int 
     }
     return lines;
 }
-
-std::string times(int count, const std::string& text) {
-    std::string repeated;
-    for (int i = 0; i < count; ++i) repeated += text;
-    return repeated;
-}

@@ -8,6 +8,7 @@
 #include "tests/game/devices.h"
 #include "tests/game/frame.h"
 #include "tests/support/outcome.h"
+#include "tests/support/times.h"
 
 /// What the game did from one press to the next.
 struct Response {
@@ -48,6 +49,3 @@ std::string hall(int width, int rows = 1, const std::string& name = "Test");
 
 /// What a strip's frames look like as `Response::tops`, moving by (dx, dy) a frame. `frames` is hex digits.
 Lines animation(const std::string& strip, const std::string& frames, int x, int y, double dx = 0, int dy = 0);
-
-/// `text`, `count` times over.
-std::string times(int count, const std::string& text);

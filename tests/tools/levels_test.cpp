@@ -7,6 +7,7 @@
 
 #include "tests/support/media.h"
 #include "tests/support/process.h"
+#include "tests/support/times.h"
 #include "tools/levels/search.h"
 #include "tools/levels/solver.h"
 
@@ -30,12 +31,6 @@ std::vector<Level> read_text(const std::string& text) {
     return read_levels(file);
 }
 
-std::string repeated(const std::string& text, int times) {
-    std::string result;
-    while (times-- > 0) result += text;
-    return result;
-}
-
 TEST(LevelReader, ReadsAsTheGameDoes) {
     const auto found =
         read_text("# note\n;;Title: One\r\n;;Title: Lost\n####\r\n+ $*\r\n\n####\n;;title: No");
@@ -49,8 +44,8 @@ TEST(LevelReader, RefusesWhereTheGameWouldStop) {
     const std::vector<std::pair<std::string, int>> cases{
         {";;Title: No wall\n", 1},
         {";;Title: No closing wall\n###\n+ *\n", 3},
-        {";;Title: Tall\n###\n" + repeated("# #\n", 13) + "###\n", 15},
-        {repeated(";;Title: Many\n###\n+ *\n###\n", 40), 157},
+        {";;Title: Tall\n###\n" + times(13, "# #\n") + "###\n", 15},
+        {times(40, ";;Title: Many\n###\n+ *\n###\n"), 157},
     };
     for (const auto& [text, line] : cases) {
         EXPECT_THAT([&text = text] { read_text(text); },
