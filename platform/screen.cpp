@@ -53,6 +53,7 @@ Clock::time_point last_shown;
 bool driver_is_invisible_unasked() {
     String name(64, '\0');
     if (SDL_VideoDriverName(name.data(), length(name)) == nullptr) return true;
+    // NOLINTNEXTLINE(readability-redundant-string-cstr): the name ends at its first NUL
     const std::string_view driver = name.c_str();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (asked != nullptr && strcasestr(asked, name.c_str()) != nullptr) return false;

@@ -34,9 +34,8 @@ TEST_F(Drawing, OnlyTheExactKeyColourIsTransparent) {
     write_file("sprite.bmp", painted_bmp(3, 1, [](int x, int) {
                    return x == 2 ? Colour{0, 0, 0} : Colour{255, 0, static_cast<std::uint8_t>(128 + 4 * x)};
                }));
-    write_file("font.png", painted_png(32, 8, [](int x, int) {
-                   return x % 2 == 0 ? Colour{} : Colour{1, 1, 1};
-               }));
+    write_file("font.png",
+               painted_png(32, 8, [](int x, int) { return x % 2 == 0 ? Colour{} : Colour{1, 1, 1}; }));
     run([] {
         load_sprite("sprite.bmp", 3);
         load_font("font.png", 1);

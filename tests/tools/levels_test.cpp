@@ -48,7 +48,7 @@ TEST(LevelReader, RefusesWhereTheGameWouldStop) {
         {times(40, ";;Title: Many\n###\n+ *\n###\n"), 157},
     };
     for (const auto& [text, line] : cases) {
-        EXPECT_THAT([&text = text] { read_text(text); },
+        EXPECT_THAT([&file = text] { read_text(file); },
                     testing::Throws<Refused>(testing::Field(&Refused::line, line)));
     }
 }
@@ -84,7 +84,7 @@ TEST(Solver, TellsUnsolvableFromMalformedAndTooLarge) {
         {{"+  *", "#  *"}, "exit"}, {{"+$ *"}, "block stands"}, {{"+*"}, "no room"},
     };
     for (const auto& [rows, words] : malformed) {
-        EXPECT_THAT([&rows = rows] { solve(drawn(rows)); }, ThrowsMessage<Malformed>(HasSubstr(words)));
+        EXPECT_THAT([&board = rows] { solve(drawn(board)); }, ThrowsMessage<Malformed>(HasSubstr(words)));
     }
 
     EXPECT_THROW(solve(drawn({"+" + std::string(33, ' ') + "*"})), TooLarge);

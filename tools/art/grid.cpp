@@ -34,8 +34,7 @@ Grid Grid::mirrored() const {
 Grid Grid::inked(char letter) const {
     Grid result = *this;
     for (std::string& row : result.rows_)
-        std::replace_if(
-            row.begin(), row.end(), [](char pixel) { return pixel != clear; }, letter);
+        std::replace_if(row.begin(), row.end(), [](char pixel) { return pixel != clear; }, letter);
     return result;
 }
 

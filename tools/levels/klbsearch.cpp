@@ -104,6 +104,7 @@ void propose(const levels::Wish& wish) {
     const auto level = levels::search(wish);
     if (!level) throw std::runtime_error("found no solvable level; try more steps or another seed");
     const levels::Survey found = levels::survey(*level);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the search gives only solvable levels
     std::cout << "; pushes " << found.pushes << ", moves " << levels::solve(*level).value().moves.size()
               << ", strokes " << found.strokes << ", reversals " << found.reversals << ", lures "
               << found.lures << ", traps " << found.traps << ", rows pushed " << found.rows_pushed

@@ -70,9 +70,8 @@ private:
             if (maze_.exit().in(ring) && (!escape_ || moves < escape_->moves)) escape_ = {number, moves, {}};
             ++moves;
             if (escape_) continue;
-            maze_.for_each_push(ring, position.blocks, [&](Push push) {
-                arrive(after(position, push), {number, moves, push});
-            });
+            maze_.for_each_push(ring, position.blocks,
+                                [&](Push push) { arrive(after(position, push), {number, moves, push}); });
         }
     }
 

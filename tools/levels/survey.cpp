@@ -24,9 +24,8 @@ public:
         add(maze.start());
         for (std::size_t number = 0; number < size(); ++number) {
             const Position position = positions_[number];
-            maze.for_each_push(room(number), position.blocks, [&](Push push) {
-                edges_.push_back({add(after(position, push)), push});
-            });
+            maze.for_each_push(room(number), position.blocks,
+                               [&](Push push) { edges_.push_back({add(after(position, push)), push}); });
             first_edge_.push_back(edges_.size());
         }
     }
