@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/engine/services.h"
+#include "platform/engine/status.h"
 #include "platform/program.h"
 
 namespace {
@@ -88,16 +89,18 @@ void rest_and_read_buttons() {
 }  // namespace
 
 int key_state(int code) {
+    engine::clear_status();
     if (++buttons.queries == queries_per_reading) rest_and_read_buttons();
     return is_down(code) || (code == key::escape && quit_buttons_down()) ? 1 : 0;
 }
 
-void engine::open_buttons() {
-    buttons = {};
+void engine::catch_quit_signals() {
     quit_requested = 0;
     std::signal(SIGINT, request_quit);
     std::signal(SIGTERM, request_quit);
 }
+
+void engine::open_buttons() { buttons = {}; }
 
 void engine::read_buttons_after_flip() {
     read_buttons();

@@ -61,7 +61,10 @@ void open_file(int channel, const String& file, int /*mode*/) {
     if (!stream.is_open()) complain(file, "cannot open the file");
 }
 
-bool end_of_file(int channel) { return stream_of(channel).peek() == std::ifstream::traits_type::eof(); }
+bool end_of_file(int channel) {
+    engine::clear_status();
+    return stream_of(channel).peek() == std::ifstream::traits_type::eof();
+}
 
 void read_line(int channel, String& target) {
     if (end_of_file(channel)) engine::end_with(Status::no_such_file);
@@ -73,6 +76,9 @@ void read_line(int channel, String& target) {
     if (target.size() > longest_line || target.ends_with('\r')) target.pop_back();
 }
 
-void close_file(int channel) { stream_of(channel) = {}; }
+void close_file(int channel) {
+    engine::clear_status();
+    stream_of(channel) = {};
+}
 
 void engine::close_files() { channels = {}; }

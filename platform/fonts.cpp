@@ -6,6 +6,7 @@
 #include "platform/engine/builtin_font.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/services.h"
+#include "platform/engine/status.h"
 
 namespace {
 
@@ -67,9 +68,13 @@ void load_font(const String& file, int slot) {
                        [slot](engine::Bytes bytes) { fonts.emplace(slot, engine::decode_picture(bytes)); });
 }
 
-void set_font(int slot) { current_slot = slot; }
+void set_font(int slot) {
+    engine::clear_status();
+    current_slot = slot;
+}
 
 void draw_text(const String& text, Number x, Number y, int /*unused*/) {
+    engine::clear_status();
     current_font().draw(text, to_position(x), to_position(y));
 }
 

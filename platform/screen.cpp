@@ -13,6 +13,7 @@
 #include "platform/engine/canvas.h"
 #include "platform/engine/quiet.h"
 #include "platform/engine/services.h"
+#include "platform/engine/status.h"
 #include "platform/program.h"
 
 using namespace std::chrono_literals;
@@ -88,6 +89,7 @@ void copy_last_frame() { SDL_BlitSurface(screen.last_frame_view.get(), nullptr, 
 }  // namespace
 
 void set_screen_mode(int width, int height, int fullscreen) {
+    engine::clear_status();
     const Mode mode{width, height, fullscreen == 1};
     if (mode == screen.mode) return;
 
@@ -107,10 +109,12 @@ void set_screen_mode(int width, int height, int fullscreen) {
 }
 
 void set_frame_rate(int frames_per_second) {
+    engine::clear_status();
     frame_period = Clock::duration(1s) / std::max(frames_per_second, 1);
 }
 
 void flip_screen() {
+    engine::clear_status();
     wait_out_the_frame();
     engine::finish_frame();
     SDL_Flip(screen.surface);

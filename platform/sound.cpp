@@ -10,6 +10,7 @@
 #include "platform/engine/asset.h"
 #include "platform/engine/quiet.h"
 #include "platform/engine/services.h"
+#include "platform/engine/status.h"
 #include "platform/engine/wav.h"
 #include "platform/program.h"
 
@@ -45,12 +46,14 @@ Sound decode_sound(engine::Bytes file) {
 }  // namespace
 
 void load_sound(const String& file, int slot, int /*unused*/) {
+    engine::clear_status();
     sounds.erase(slot);
     if (!mixer_open) return;
     engine::load_asset(file, [slot](engine::Bytes bytes) { sounds.emplace(slot, decode_sound(bytes)); });
 }
 
 void play_sound(int slot, int /*pan*/, Number volume) {
+    engine::clear_status();
     const auto sound = sounds.find(slot);
     if (sound == sounds.end()) return;
     // The channel is chosen first, so that not one sample plays at the volume that it had before.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/canvas.h"
 #include "platform/engine/services.h"
+#include "platform/engine/status.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void load_anim_strip(const String& file, int slot, int frame_width, int frame_he
 }
 
 void draw_sprite(int slot, int x, int y) {
+    engine::clear_status();
     const auto sprite = sprites.find(slot);
     if (sprite == sprites.end()) return;
     const engine::Image& image = sprite->second.image;
@@ -36,6 +38,7 @@ void draw_sprite(int slot, int x, int y) {
 }
 
 void draw_anim_frame(int slot, int frame, int x, int y) {
+    engine::clear_status();
     const auto sprite = sprites.find(slot);
     if (sprite == sprites.end()) return;
     const auto& [image, frame_width, frame_height] = sprite->second;
@@ -43,6 +46,7 @@ void draw_anim_frame(int slot, int frame, int x, int y) {
 }
 
 void fill_rect(int x, int y, int width, int height, int colour) {
+    engine::clear_status();
     const auto byte = [colour](int index) { return static_cast<std::uint8_t>(colour >> (8 * index)); };
     engine::back_buffer.fill({x, y, width, height}, engine::to_pixel({byte(0), byte(1), byte(2)}));
 }

@@ -30,7 +30,7 @@ std::vector<std::uint8_t> read_whole(const std::string& file) {
 }  // namespace
 
 void load_asset(const std::string& file, const std::function<void(Bytes)>& use) {
-    status = Status::success;
+    clear_status();
     try {
         use(read_whole(file));
     } catch (const BadAsset& reason) {

@@ -10,6 +10,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/status.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/program.h"
 
 namespace engine {
@@ -23,11 +24,13 @@ std::filesystem::path own_folder() {
 }
 
 void start_up() {
-    log("Opening the buttons");
-    open_buttons();
     log("Opening the screen");
     open_screen();
+    log("Opening the buttons");
+    open_buttons();
     set_current_dir(own_folder());
+    log("Choosing font 0");
+    set_font(0);
     log("Opening the sound");
     open_sound();
     log("Starting " + project.application_name);
@@ -64,9 +67,11 @@ int play() {
 }  // namespace
 
 int run(const std::filesystem::path& log_file) {
-    status = Status::success;
+    catch_quit_signals();
+    clear_status();
     projectsettings();
     start_log(log_file);
+    log("Started the log");
     const int exit_code = play();
     if (status != Status::success) std::printf("GLB Error: %x\n", static_cast<unsigned>(status));
     shut_down();

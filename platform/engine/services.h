@@ -20,7 +20,10 @@ void finish_frame();
 /// Shows the last frame again, for a window that has been uncovered.
 void repaint_screen();
 
-/// Starts with every button up, and turns Ctrl-C and SIGTERM into requests to quit.
+/// Turns Ctrl-C and SIGTERM into requests to quit, which wait for the next reading of the buttons.
+void catch_quit_signals();
+
+/// Starts with every button up.
 void open_buttons();
 
 /// A flip's reading of the buttons. Ends the program on a request to quit, or on the two quit buttons.

@@ -10,6 +10,7 @@
 namespace {
 
 std::function<void()> current_game;
+std::function<void()> current_prelude;
 
 }  // namespace
 
@@ -25,6 +26,7 @@ void projectsettings() {
     project.screen_height = 240;
     project.frame_rate = 1000;
     project.application_name = "Under test";
+    current_prelude();
 }
 
 void mainprogram() { current_game(); }
@@ -35,6 +37,7 @@ EngineTest::EngineTest() {
 }
 
 Outcome EngineTest::run(const std::function<void()>& game) {
+    current_prelude = before_start_up;
     current_game = [this, game] {
         std::filesystem::current_path(scratch.path());
         game();

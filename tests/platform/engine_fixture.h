@@ -19,6 +19,7 @@ protected:
 
     ScratchFolder scratch;
     std::filesystem::path log_file = scratch.path() / "log.txt";
+    std::function<void()> before_start_up = [] {};  ///< called from `projectsettings`
 };
 
 /// A pixel of SDL's own screen surface.

@@ -1,7 +1,13 @@
+#include <csignal>
 #include <cstdlib>
+#include <map>
 
+#include "platform/buttons.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/sprites.h"
 #include "tests/platform/engine_fixture.h"
 
 namespace {
@@ -39,6 +45,42 @@ TEST_F(Engine, AQuitExitsWith0WhateverTheStatus) {
     });
     EXPECT_EQ(outcome.exit_code, 0);
     EXPECT_EQ(outcome.out, "GLB Error: 3\nexit\n");
+}
+
+TEST_F(Engine, AFailureIsForgottenOnceTheGameGoesOn) {
+    const std::map<std::string, std::function<void()>> next_steps{
+        {"close the file", [] { close_file(1); }},
+        {"draw an empty slot", [] { draw_sprite(0, 0, 0); }},
+        {"play an empty slot", [] { play_sound(0, 0, 1); }},
+        {"flip", flip_screen},
+        {"ask for a button", [] { key_state(key::escape); }},
+    };
+    for (const auto& step : next_steps) {
+        const Outcome outcome = run([&] {
+            open_file(1, "missing", for_reading);
+            step.second();
+            end_program();
+        });
+        EXPECT_EQ(outcome.out, "exit\n") << step.first;
+    }
+}
+
+TEST_F(Engine, LogsEachStepOfItsStartUpInOrder) {
+    run([] {});
+    EXPECT_THAT(read_file(log_file),
+                testing::ContainsRegex("^[^\n]*log\n.*screen\n.*buttons\n.*folder.*font 0\n.*sound\n"));
+}
+
+TEST_F(Engine, ASignalDuringStartUpEndsTheProgramAtTheFirstFlip) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, SIG_DFL);
+        before_start_up = [signal] { std::raise(signal); };
+        const Outcome outcome = run([] {
+            flip_screen();
+            FAIL() << "the program went on";
+        });
+        EXPECT_EQ(std::tuple(outcome.exit_code, outcome.out), std::tuple(0, "exit\n"));
+    }
 }
 
 TEST_F(Engine, StartsANewLogWhereItsFolderExists) {
